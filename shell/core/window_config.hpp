@@ -28,6 +28,7 @@ using WebviewUrl = std::variant<ExternalUrl, AppPath>;
 struct OverflowMargin {
   std::uint32_t width = 0;
   std::uint32_t height = 0;
+  friend bool operator==(const OverflowMargin&, const OverflowMargin&) = default;
 };
 using PreventOverflow = std::variant<bool, OverflowMargin>;
 
@@ -38,6 +39,7 @@ enum class ScrollBarStyle { default_style, fluent_overlay };
 
 struct Color {
   std::uint8_t red = 0, green = 0, blue = 0, alpha = 0;
+  friend bool operator==(const Color&, const Color&) = default;
 };
 
 struct WindowEffects {
@@ -45,6 +47,7 @@ struct WindowEffects {
   std::optional<std::string> state;
   std::optional<double> radius;
   std::optional<Color> color;
+  friend bool operator==(const WindowEffects&, const WindowEffects&) = default;
 };
 
 struct WindowConfig {
@@ -108,6 +111,8 @@ struct WindowConfig {
   ScrollBarStyle scrollBarStyle = ScrollBarStyle::default_style;
   bool allowLinkPreview = true;
   bool disableInputAccessoryView = false;
+
+  friend bool operator==(const WindowConfig&, const WindowConfig&) = default;
 };
 
 }  // namespace shell
