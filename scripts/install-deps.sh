@@ -13,6 +13,8 @@ packages=(
   # end-to-end tests: X server, window manager, input, certificates, stand-in vault
   xvfb xdotool x11-utils openbox openssl ca-certificates python3 dbus dbus-x11
   libglib2.0-bin desktop-file-utils brotli libbrotli-dev
+  # the application icon's build tool (zlib) and its tests (an independent PNG decoder)
+  zlib1g-dev libgdk-pixbuf-2.0-dev
 )
 
 # Node.js may come from elsewhere with its own npm; Debian's packages only
