@@ -1,0 +1,85 @@
+// shell::run on Linux: GTK's event loop on the initial thread, the configured
+// windows created once the loop runs, and the process ended from inside the
+// loop when the last window has closed.
+#include "shell/gtk/app.hpp"
+
+#include <gtk/gtk.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace shell::gtk {
+namespace {
+
+constexpr int kSetupFailureExitCode = 101;
+
+bool on_initial_thread() { return gettid() == getpid(); }
+
+std::string display_failure() {
+  const char* display = g_getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') return "cannot open display: no display is set";
+  return std::string("cannot open display ") + display;
+}
+
+[[noreturn]] void setup_failed(const std::string& reason) {
+  std::fprintf(stderr, "thread 'main' failed: Failed to setup app: %s\n", reason.c_str());
+  std::fflush(stderr);
+  std::_Exit(kSetupFailureExitCode);
+}
+
+std::string fallback_title(const AppConfig& config) {
+  return config.identity.productName.value_or(config.identity.identifier);
+}
+
+Status open_configured_windows(App& app) {
+  const auto& config = app.context.config;
+  for (const auto& entry : config.app.windows) {
+    if (!entry.create) continue;
+    auto window = create_window(entry, app.context.defaultWindowIcon, fallback_title(config), app.profiles);
+    if (!window) return window.error();
+    if (auto added = app.windows.add(entry.label, window.value()); !added) {
+      gtk_widget_destroy(GTK_WIDGET(window.value().window));
+      return added.error();
+    }
+  }
+  return success();
+}
+
+// Runs once, from the first turn of the loop.
+gboolean on_loop_started(gpointer data) {
+  auto& app = *static_cast<App*>(data);
+  if (auto opened = open_configured_windows(app); !opened) setup_failed(opened.error().message);
+  app.context.assets->setup();
+  return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+App::App(Builder builderIn, AppContext contextIn)
+    : builder(std::move(builderIn)),
+      context(std::move(contextIn)),
+      profiles(context.config.identity.identifier),
+      // Nothing of the application runs after its last window: the process
+      // ends here, from inside the loop, with the normal exit code.
+      windows([] { std::exit(0); }) {}
+
+}  // namespace shell::gtk
+
+namespace shell {
+
+Status run(Builder builder, AppContext context) {
+  if (!gtk::on_initial_thread()) return Error{"the event loop must be created on the process's initial thread"};
+  // GTK is given no arguments: the program acts on none, and GTK would take
+  // options such as --display from them.
+  if (!gtk_init_check(nullptr, nullptr)) return Error{"failed to initialize GTK: " + gtk::display_failure()};
+
+  gtk::App app(std::move(builder), std::move(context));
+  g_idle_add(gtk::on_loop_started, &app);
+  gtk_main();
+  // The loop ends only by the last window closing, which ends the process.
+  return success();
+}
+
+}  // namespace shell
