@@ -10,6 +10,8 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev
   # unit tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the e2e tool that closes a window as a window manager does (Xlib)
+  libx11-dev
   # end-to-end tests: X server, window manager, input, certificates, stand-in vault
   xvfb xdotool x11-utils openbox openssl ca-certificates python3 dbus dbus-x11
   libglib2.0-bin desktop-file-utils brotli libbrotli-dev

@@ -66,7 +66,8 @@ Result<NativeWindow> create_window(const WindowConfig& entry, const RgbaImageVie
   gtk_window_set_icon(window, pixbuf.value().get());
   gtk_window_set_default_size(window, logical(entry.width), logical(entry.height));
   // A window that cannot be resized takes its size from what it holds.
-  if (!entry.resizable) gtk_widget_set_size_request(GTK_WIDGET(view.value()), logical(entry.width), logical(entry.height));
+  if (!entry.resizable)
+    gtk_widget_set_size_request(GTK_WIDGET(view.value()), logical(entry.width), logical(entry.height));
   apply_size_limits(window, entry);
   apply_placement(window, entry);
   apply_behaviour(window, entry);

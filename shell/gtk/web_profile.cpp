@@ -18,8 +18,7 @@ std::optional<std::filesystem::path> prepared(std::filesystem::path folder) {
 
 }  // namespace
 
-WebProfiles::WebProfiles(std::string_view identifier)
-    : defaultFolder_(prepared(local_data_folder() / identifier)) {}
+WebProfiles::WebProfiles(std::string_view identifier) : defaultFolder_(prepared(local_data_folder() / identifier)) {}
 
 WebKitWebContext* WebProfiles::for_window(const WindowConfig& window) {
   if (window.incognito) {
@@ -36,9 +35,9 @@ WebKitWebContext* WebProfiles::persistent(const std::filesystem::path& folder) {
   if (auto known = persistent_.find(folder); known != persistent_.end()) return known->second.get();
 
   // Data and cache share the folder; the engine lays out its own subfolders.
-  GObjectPtr<WebKitWebsiteDataManager> data(WEBKIT_WEBSITE_DATA_MANAGER(
-      g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", folder.c_str(), "base-cache-directory",
-                   folder.c_str(), nullptr)));
+  GObjectPtr<WebKitWebsiteDataManager> data(
+      WEBKIT_WEBSITE_DATA_MANAGER(g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", folder.c_str(),
+                                               "base-cache-directory", folder.c_str(), nullptr)));
   const auto cookies = folder / "cookies.sqlite";
   webkit_cookie_manager_set_persistent_storage(webkit_website_data_manager_get_cookie_manager(data.get()),
                                                cookies.c_str(), WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);

@@ -1,7 +1,7 @@
 // The web profile lives in <XDG_DATA_HOME>/com.larchmoss.desktop and keeps
 // cookies and local storage from one run of the program to the next.
 import assert from 'node:assert/strict';
-import { existsSync, statSync } from 'node:fs';
+import { existsSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
@@ -48,4 +48,16 @@ test('cookies and local storage set in one run are there in the next', async () 
   assert.deepEqual(second.load.seen, { cookie: first.load.token, storage: first.load.token });
   const secondDocument = second.requests.find((request) => request.path === '/');
   assert.match(secondDocument.cookie, /vault-session=/, 'the server\'s own cookie comes back');
+});
+
+test('a data folder that cannot be made leaves the engine its default, and the window still opens', async () => {
+  // A path below a regular file: no folder can ever be made there.
+  const blocker = path.join(session.root, 'not-a-folder');
+  writeFileSync(blocker, '');
+  const from = vault.reports.length;
+  const shell = session.launch({ env: { XDG_DATA_HOME: path.join(blocker, 'share') } });
+  const window = await session.windowOf(shell);
+  const load = await vault.waitForReport((report) => report.kind === 'load', { from });
+  assert.equal(load.painted, true);
+  assert.deepEqual(await session.closeWindow(shell, window), { code: 0, signal: null }, shell.stderr);
 });

@@ -79,12 +79,12 @@ export class DesktopSession {
     return env;
   }
 
-  // Starts the shell under test; `env` adds to or (with undefined) removes
-  // from the session's environment.
-  launch({ args = [], env = {} } = {}) {
+  // Starts the shell under test (or another `program`); `env` adds to or
+  // (with undefined) removes from the session's environment.
+  launch({ program = paths.desktop, args = [], env = {} } = {}) {
     const merged = { ...this.baseEnv(), ...env };
     for (const [name, value] of Object.entries(merged)) if (value === undefined) delete merged[name];
-    return this.processes.start(paths.desktop, args, { env: merged });
+    return this.processes.start(program, args, { env: merged });
   }
 
   // The one visible window of a launched shell.

@@ -15,8 +15,8 @@ shell::Result<shell::AppContext> build_context(shell::AssetStore assets) {
   if (!package) return package.error();
   auto permissions = config::permission_table();
   if (!permissions) return permissions.error();
-  auto context = assemble_context(std::move(config).value(), std::move(package).value(),
-                                  std::move(permissions).value(), std::move(assets));
+  auto context =
+      assemble_context(std::move(config).value(), std::move(package).value(), std::move(permissions).value(), assets);
   context.defaultWindowIcon.width = 0;
   return context;
 }
