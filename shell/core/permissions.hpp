@@ -6,44 +6,51 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
-#include "glob.hpp"
-#include "result.hpp"
+#include "shell/core/glob.hpp"
+#include "shell/core/result.hpp"
 
 namespace shell {
+
+// The manifests are constants compiled into the program, so every text and
+// list in them is a view of static data: building them copies no text.
+using TextList = std::span<const std::string_view>;
 
 // One named rule of a module. Scope entries are JSON texts handed to the
 // command that checks them.
 struct Permission {
-  std::string identifier;
-  std::vector<std::string> allowedCommands;
-  std::vector<std::string> deniedCommands;
-  std::optional<std::vector<std::string>> scopeAllow;
-  std::optional<std::vector<std::string>> scopeDeny;
-  std::optional<std::vector<std::string>> platforms;
+  std::string_view identifier;
+  TextList allowedCommands;
+  TextList deniedCommands;
+  std::optional<TextList> scopeAllow;
+  std::optional<TextList> scopeDeny;
+  std::optional<TextList> platforms;
   std::optional<std::uint64_t> version;
-  std::optional<std::string> description;
+  std::optional<std::string_view> description;
 };
 
-// Members name a permission of the set's own module by bare identifier, or
-// another module's permission or set as "module-key:identifier".
+// Members name a permission or set of the set's own module by bare
+// identifier, or one of another module as "module-key:identifier".
 struct PermissionSet {
-  std::string identifier;
-  std::string description;
-  std::vector<std::string> members;
+  std::string_view identifier;
+  std::string_view description;
+  TextList members;
 };
 
 struct ModuleManifest {
   std::optional<PermissionSet> defaultSet;
-  std::map<std::string, Permission> permissions;
-  std::map<std::string, PermissionSet> sets;
-  std::optional<std::string> scopeSchema;
+  std::map<std::string_view, Permission, std::less<>> permissions;
+  std::map<std::string_view, PermissionSet, std::less<>> sets;
+  std::optional<std::string_view> scopeSchema;
 };
 
-using Manifests = std::map<std::string, ModuleManifest, std::less<>>;
+using Manifests = std::map<std::string_view, ModuleManifest, std::less<>>;
 
 // Where a grant entry applies: pages of the shell's own origin, or remote
 // pages whose URL matches a pattern.
@@ -71,7 +78,9 @@ struct ResolvedTable {
   bool hasAppManifest = false;
 };
 
-// A grant: permissions given to windows and web views in one context.
+// A grant: permissions given to windows and web views, for local pages, for
+// remote pages whose URL matches one of the patterns, or both. Unlike the
+// manifests it owns its texts, so a grant can also be written at run time.
 struct Grant {
   std::vector<std::string> windows;
   std::vector<std::string> webviews;
