@@ -1,6 +1,6 @@
-// The main window's grant: every core module's default set plus the window
-// controls a custom title bar needs, for local pages of window "main" only.
-// Nothing of the link opener is granted.
+// The main window's grant: every core module's default set plus four window
+// controls (drag, minimize, toggle maximize, close), for local pages of
+// window "main" only. Nothing of the link opener is granted.
 #include "config/main_window_grant.hpp"
 
 namespace larchmoss::config {
