@@ -104,6 +104,9 @@ Result<Glob> Glob::parse(std::string_view pattern) {
       glob.steps_.back().length = static_cast<std::uint32_t>(glob.literals_.size() - glob.steps_.back().offset);
     }
   }
+  // Plain text, the usual label pattern, needs no steps: it matches by
+  // comparison, and copies of it allocate nothing for steps.
+  if (glob.steps_.size() == 1 && glob.steps_.front().op == Op::literal) glob.steps_ = {};
   return glob;
 }
 
@@ -144,6 +147,7 @@ bool Glob::matches_one(const Step& step, std::string_view subject, std::size_t& 
 // follows the latest "*" is always a right one: on a mismatch only that run
 // needs to grow, one character at a time.
 bool Glob::matches(std::string_view subject) const {
+  if (steps_.empty()) return subject == literals_;
   constexpr std::size_t kNoRun = static_cast<std::size_t>(-1);
   std::size_t step = 0;
   std::size_t at = 0;

@@ -28,7 +28,8 @@ class Glob {
 
  private:
   enum class Op : std::uint8_t { literal, any_char, any_run, char_class };
-  // One compiled step. A literal step covers a run of plain characters kept in
+  // One compiled step; a pattern of plain text has none and matches its
+  // literal text exactly. A literal step covers a run of plain characters kept in
   // literals_; a class step covers its ranges in ranges_.
   struct Step {
     Op op;

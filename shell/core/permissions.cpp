@@ -3,6 +3,7 @@
 // context for every command it allows or denies.
 #include "shell/core/permissions.hpp"
 
+#include <memory_resource>
 #include <set>
 
 namespace shell {
@@ -79,8 +80,10 @@ class Expansion {
 
   const Manifests& manifests_;
   std::vector<GrantEntry> entries_;  // one per context of the grant
-  // Views of the manifests' and the grant's texts, both alive while expanding.
-  std::set<std::pair<std::string_view, std::string_view>> reached_;
+  // Views of the manifests' and the grant's texts, both alive while expanding;
+  // kept in one arena, as the set lives no longer than the expansion.
+  std::pmr::monotonic_buffer_resource arena_;
+  std::pmr::set<std::pair<std::string_view, std::string_view>> reached_{&arena_};
   ResolvedTable table_;
 };
 
