@@ -104,8 +104,9 @@ class Judgement {
   static Judgement allowed(ApplyingEntries entries) { return Judgement(Verdict::allowed, entries); }
 
   [[nodiscard]] Verdict verdict() const { return verdict_; }
-  // None unless the call is allowed.
-  [[nodiscard]] const ApplyingEntries& entries() const { return entries_; }
+  // None unless the call is allowed. A copy, so that walking the entries of
+  // a temporary judgement is safe.
+  [[nodiscard]] ApplyingEntries entries() const { return entries_; }
 
  private:
   Judgement(Verdict verdict, ApplyingEntries entries) : verdict_(verdict), entries_(entries) {}

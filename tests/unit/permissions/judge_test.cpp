@@ -178,6 +178,17 @@ TEST(Judge, JudgesUnprefixedKeysWhenTheApplicationHasAManifest) {
   EXPECT_EQ(judge.judge({"delete_note", "main", "main", CallOrigin::local()}).verdict(), Verdict::refused);
 }
 
+// The shape a caller naturally writes; the sanitizer build would catch a
+// range that points into the judgement after it is gone.
+TEST(Judge, WalksTheEntriesOfATemporaryJudgement) {
+  std::vector<std::string> windows;
+  for (const GrantEntry& entry :
+       program_judge().judge({"plugin:window|close", "main", "main", CallOrigin::local()}).entries()) {
+    windows.push_back(testing::patterns_text(entry.windows));
+  }
+  EXPECT_EQ(windows, std::vector<std::string>{"[main]"});
+}
+
 TEST(Judge, TellsThePageWhyInTheBridgesOwnWords) {
   EXPECT_EQ(refusal_message("plugin:window|start_dragging"), "Command plugin:window|start_dragging not allowed by ACL");
   EXPECT_EQ(not_found_message("version"), "Command version not found");
