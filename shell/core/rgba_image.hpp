@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "result.hpp"
 
@@ -12,6 +13,15 @@ struct RgbaImageView {
   std::span<const std::uint8_t> pixels;
   std::uint32_t width = 0;
   std::uint32_t height = 0;
+};
+
+// An owned image in the same layout, as decoders and the page's images hold it.
+struct RgbaImage {
+  std::vector<std::uint8_t> pixels;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+
+  [[nodiscard]] RgbaImageView view() const { return {pixels, width, height}; }
 };
 
 // The checks every image passes before it becomes a native icon.
