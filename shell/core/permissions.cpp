@@ -66,16 +66,37 @@ class Expansion {
   }
 
   void add(std::string_view module, const Permission& permission) {
-    for (const std::string_view command : permission.allowedCommands) append(table_.allowed, module, command);
-    for (const std::string_view command : permission.deniedCommands) append(table_.denied, module, command);
+    const bool scoped = permission.scopeAllow.has_value() || permission.scopeDeny.has_value();
+    const bool names_commands = !permission.allowedCommands.empty() || !permission.deniedCommands.empty();
+    std::optional<std::uint64_t> scope;
+    if (scoped && names_commands) {
+      // The scope travels with the entries of this permission's commands.
+      scope = table_.commandScopes.size() + 1;
+      add_scope(table_.commandScopes[*scope], permission);
+    } else if (scoped) {
+      // A permission without commands widens the scope of the whole module.
+      add_scope(table_.moduleScopes[std::string(module)], permission);
+    }
+    for (const std::string_view command : permission.allowedCommands) append(table_.allowed, module, command, scope);
+    for (const std::string_view command : permission.deniedCommands) append(table_.denied, module, command, scope);
+  }
+
+  static void add_scope(ScopePair& scope, const Permission& permission) {
+    if (permission.scopeAllow)
+      scope.first.insert(scope.first.end(), permission.scopeAllow->begin(), permission.scopeAllow->end());
+    if (permission.scopeDeny)
+      scope.second.insert(scope.second.end(), permission.scopeDeny->begin(), permission.scopeDeny->end());
   }
 
   void append(std::map<std::string, std::vector<GrantEntry>, std::less<>>& map, std::string_view module,
-              std::string_view command) {
+              std::string_view command, std::optional<std::uint64_t> scope) {
     std::string key = "plugin:";
     key.append(command_module_name(module)).append("|").append(command);
     auto& list = map[std::move(key)];
-    list.insert(list.end(), entries_.begin(), entries_.end());
+    for (GrantEntry entry : entries_) {
+      entry.scope = scope;
+      list.push_back(std::move(entry));
+    }
   }
 
   const Manifests& manifests_;
