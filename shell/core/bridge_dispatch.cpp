@@ -51,7 +51,8 @@ CommandResult BridgeDispatcher::answer(const Judgement& judgement, std::string_v
   const auto parts = split_key(key);
   if (!parts) return Error{not_found_message(key)};
   if (const auto found = modules_.find(parts->module); found != modules_.end()) {
-    auto answered = found->second->handle(Invocation{key, parts->command, args, site, judgement});
+    const ScopePair scope = call_scope(judge_.table(), parts->module, judgement);
+    auto answered = found->second->handle(Invocation{key, parts->command, args, site, judgement, scope});
     if (answered) return std::move(*answered);
   }
   if (command_exists(parts->module, parts->command)) return Error{unsupported_message(key)};

@@ -23,7 +23,8 @@ struct Invocation {
   std::string_view command;  // "title"
   const Payload& args;
   const CallSite& site;
-  const Judgement& judgement;  // allowed; its entries carry the scopes
+  const Judgement& judgement;  // allowed
+  const ScopePair& scope;      // what the grant lets the command reach
 };
 
 }  // namespace shell

@@ -49,6 +49,24 @@ Judgement judge(const ResolvedTable& table, const CommandCall& call) {
   return Judgement::allowed(granted);
 }
 
+ScopePair call_scope(const ResolvedTable& table, std::string_view module, const Judgement& judgement) {
+  ScopePair scope;
+  const auto append = [&scope](const ScopePair& more) {
+    scope.first.insert(scope.first.end(), more.first.begin(), more.first.end());
+    scope.second.insert(scope.second.end(), more.second.begin(), more.second.end());
+  };
+  for (const std::string& key : {"core:" + std::string(module), std::string(module)}) {
+    if (const auto found = table.moduleScopes.find(key); found != table.moduleScopes.end()) append(found->second);
+  }
+  for (const GrantEntry& entry : judgement.entries()) {
+    if (!entry.scope) continue;
+    if (const auto found = table.commandScopes.find(*entry.scope); found != table.commandScopes.end()) {
+      append(found->second);
+    }
+  }
+  return scope;
+}
+
 std::string refusal_message(std::string_view key) { return "Command " + std::string(key) + " not allowed by ACL"; }
 
 std::string not_found_message(std::string_view key) { return "Command " + std::string(key) + " not found"; }

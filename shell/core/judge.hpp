@@ -124,6 +124,9 @@ class PermissionJudge {
  public:
   explicit PermissionJudge(ResolvedTable table) : table_(std::move(table)) {}
 
+  // Nothing writes to the table after start-up, so reading it needs no lock.
+  [[nodiscard]] const ResolvedTable& table() const { return table_; }
+
   Judgement judge(const CommandCall& call) const {
     const std::lock_guard hold(lock_);
     return shell::judge(table_, call);
@@ -133,6 +136,11 @@ class PermissionJudge {
   ResolvedTable table_;
   mutable std::mutex lock_;
 };
+
+// The scope an allowed call runs with: its module's scope (filed under
+// "core:<module>" for the shell's own modules, else under the module's name)
+// followed by the scopes of the applying entries.
+ScopePair call_scope(const ResolvedTable& table, std::string_view module, const Judgement& judgement);
 
 // What the page is told when a call is refused.
 std::string refusal_message(std::string_view key);
