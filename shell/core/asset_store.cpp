@@ -9,8 +9,10 @@ namespace shell {
 namespace {
 
 std::string normalize(std::string_view path) {
-  std::string out = path.empty() || path.front() != '/' ? "/" + std::string(path) : std::string(path);
-  if (out.back() == '/') out += "index.html";
+  std::string out;
+  if (path.empty() || path.front() != '/') out.push_back('/');
+  out.append(path);
+  if (out.back() == '/') out.append("index.html");
   return out;
 }
 
