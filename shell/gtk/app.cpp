@@ -10,6 +10,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "shell/gtk/app_scheme.hpp"
+#include "shell/gtk/ipc_scheme.hpp"
+#include "shell/gtk/page_content.hpp"
+#include "shell/gtk/web_view_bridge.hpp"
+
 namespace shell::gtk {
 namespace {
 
@@ -33,16 +38,33 @@ std::string fallback_title(const AppConfig& config) {
   return config.identity.productName.value_or(config.identity.identifier);
 }
 
+// What a window gets once it is registered under its label: its web view's
+// ties to the bridge. Other per-window services (a drop target) join here.
+void equip_window(App& app, const NativeWindow& window) { tie_to_bridge(window.webView, app.endpoint); }
+
 Status open_configured_windows(App& app) {
   const auto& config = app.context.config;
   for (const auto& entry : config.app.windows) {
     if (!entry.create) continue;
-    auto window = create_window(entry, app.context.defaultWindowIcon, fallback_title(config), app.profiles);
+    // Each window holds one web view, labelled as the window.
+    const auto content = page_content(document_start_scripts(entry.label, entry.label, app.context, app.builder.modules()));
+    auto window =
+        create_window(entry, app.context.defaultWindowIcon, fallback_title(config), app.profiles, content.get());
     if (!window) return window.error();
     if (auto added = app.windows.add(entry.label, window.value()); !added) {
       gtk_widget_destroy(GTK_WIDGET(window.value().window));
       return added.error();
     }
+    equip_window(app, window.value());
+  }
+  return success();
+}
+
+// The modules registered with the builder answer their commands through the
+// bridge, next to the shell's own.
+Status add_registered_modules(App& app) {
+  for (const auto& module : app.builder.modules()) {
+    if (auto added = app.bridge.add_module(*module); !added) return added.error();
   }
   return success();
 }
@@ -60,10 +82,16 @@ gboolean on_loop_started(gpointer data) {
 App::App(Builder builderIn, AppContext contextIn)
     : builder(std::move(builderIn)),
       context(std::move(contextIn)),
-      profiles(context.config.identity.identifier),
       // Nothing of the application runs after its last window: the process
       // ends here, from inside the loop, with the normal exit code.
-      windows([] { std::exit(0); }) {}
+      windows([] { std::exit(0); }),
+      host(windows),
+      bridge(context, Platform{.windows = host, .folders = folders, .images = images}),
+      endpoint{.bridge = bridge, .windows = windows},
+      profiles(context.config.identity.identifier, [this](WebKitWebContext* profile) {
+        serve_assets(profile, *context.assets);
+        answer_bridge_calls(profile, endpoint);
+      }) {}
 
 }  // namespace shell::gtk
 
@@ -76,6 +104,7 @@ Status run(Builder builder, AppContext context) {
   if (!gtk_init_check(nullptr, nullptr)) return Error{"failed to initialize GTK: " + gtk::display_failure()};
 
   gtk::App app(std::move(builder), std::move(context));
+  if (auto added = gtk::add_registered_modules(app); !added) return added.error();
   g_idle_add(gtk::on_loop_started, &app);
   gtk_main();
   // The loop ends only by the last window closing, which ends the process.

@@ -52,13 +52,13 @@ void apply_behaviour(GtkWindow* window, const WindowConfig& entry) {
 }  // namespace
 
 Result<NativeWindow> create_window(const WindowConfig& entry, const RgbaImageView& icon, std::string_view fallbackTitle,
-                                   WebProfiles& profiles) {
+                                   WebProfiles& profiles, WebKitUserContentManager* content) {
   // The icon is checked before anything is created, so a bad one leaves no
   // half-built window behind.
   auto pixbuf = pixbuf_from_rgba(icon);
   if (!pixbuf) return Error{"invalid window icon: " + pixbuf.error().message};
 
-  auto view = create_web_view(entry, profiles.for_window(entry));
+  auto view = create_web_view(entry, profiles.for_window(entry), content);
   if (!view) return view.error();
 
   auto* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));

@@ -20,9 +20,10 @@ struct NativeWindow {
 };
 
 // Creates, fills and shows (when the entry says so) the window. `fallbackTitle`
-// is used when the entry has no title of its own. On failure nothing is left
-// behind on screen.
+// is used when the entry has no title of its own; `content` is what each
+// document of its web view receives (page_content.hpp). On failure nothing is
+// left behind on screen.
 Result<NativeWindow> create_window(const WindowConfig& entry, const RgbaImageView& icon, std::string_view fallbackTitle,
-                                   WebProfiles& profiles);
+                                   WebProfiles& profiles, WebKitUserContentManager* content);
 
 }  // namespace shell::gtk

@@ -18,17 +18,26 @@ std::optional<std::filesystem::path> prepared(std::filesystem::path folder) {
 
 }  // namespace
 
-WebProfiles::WebProfiles(std::string_view identifier) : defaultFolder_(prepared(local_data_folder() / identifier)) {}
+WebProfiles::WebProfiles(std::string_view identifier, std::function<void(WebKitWebContext*)> prepare)
+    : prepare_(std::move(prepare)), defaultFolder_(prepared(local_data_folder() / identifier)) {}
 
 WebKitWebContext* WebProfiles::for_window(const WindowConfig& window) {
   if (window.incognito) {
     ephemeral_.emplace_back(webkit_web_context_new_ephemeral());
+    prepare_(ephemeral_.back().get());
     return ephemeral_.back().get();
   }
   const auto folder = window.dataDirectory ? prepared(*window.dataDirectory) : defaultFolder_;
   // Without a usable folder the engine's own default profile applies.
-  if (!folder) return webkit_web_context_get_default();
+  if (!folder) return engine_default();
   return persistent(*folder);
+}
+
+WebKitWebContext* WebProfiles::engine_default() {
+  WebKitWebContext* context = webkit_web_context_get_default();
+  if (!defaultPrepared_) prepare_(context);
+  defaultPrepared_ = true;
+  return context;
 }
 
 WebKitWebContext* WebProfiles::persistent(const std::filesystem::path& folder) {
@@ -42,6 +51,7 @@ WebKitWebContext* WebProfiles::persistent(const std::filesystem::path& folder) {
   webkit_cookie_manager_set_persistent_storage(webkit_website_data_manager_get_cookie_manager(data.get()),
                                                cookies.c_str(), WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
   GObjectPtr<WebKitWebContext> context(webkit_web_context_new_with_website_data_manager(data.get()));
+  prepare_(context.get());
   return persistent_.emplace(folder, std::move(context)).first->second.get();
 }
 

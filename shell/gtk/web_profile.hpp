@@ -5,6 +5,7 @@
 #include <webkit2/webkit2.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -17,8 +18,10 @@ namespace shell::gtk {
 
 class WebProfiles {
  public:
-  // `identifier` names the data folder of windows that name none.
-  explicit WebProfiles(std::string_view identifier);
+  // `identifier` names the data folder of windows that name none. `prepare`
+  // is given each context once, before any web view uses it (the shell's
+  // own URI schemes go there).
+  WebProfiles(std::string_view identifier, std::function<void(WebKitWebContext*)> prepare);
 
   // The context for a window's web view: an ephemeral one for incognito
   // windows, otherwise the persistent profile of the window's data folder.
@@ -27,6 +30,10 @@ class WebProfiles {
 
  private:
   WebKitWebContext* persistent(const std::filesystem::path& folder);
+  WebKitWebContext* engine_default();
+
+  std::function<void(WebKitWebContext*)> prepare_;
+  bool defaultPrepared_ = false;
 
   std::optional<std::filesystem::path> defaultFolder_;
   std::map<std::filesystem::path, GObjectPtr<WebKitWebContext>> persistent_;

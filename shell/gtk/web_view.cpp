@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "shell/gtk/app_scheme.hpp"
 #include "shell/gtk/gobject_ptr.hpp"
 
 namespace shell::gtk {
@@ -18,18 +19,18 @@ GObjectPtr<WebKitSettings> settings_for(const WindowConfig& window) {
   return settings;
 }
 
+std::string address_of(const WebviewUrl& url) {
+  if (const auto* external = std::get_if<ExternalUrl>(&url)) return external->url.to_string();
+  return app_url(std::get<AppPath>(url).path);
+}
+
 }  // namespace
 
-Result<WebKitWebView*> create_web_view(const WindowConfig& window, WebKitWebContext* profile) {
-  // Packaged content is served by the shell's internal origin, which this
-  // back end does not carry yet; only external addresses can be loaded.
-  const auto* external = std::get_if<ExternalUrl>(&window.url);
-  if (external == nullptr) return Error{"window \"" + window.label + "\" asks for packaged content, and there is none"};
-
+Result<WebKitWebView*> create_web_view(const WindowConfig& window, WebKitWebContext* profile,
+                                       WebKitUserContentManager* content) {
   const auto settings = settings_for(window);
-  GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", profile, "settings", settings.get(),
-                                            "user-content-manager", content.get(), nullptr));
+                                            "user-content-manager", content, nullptr));
   if (view == nullptr) return Error{"the web view could not be created"};
 
   if (window.backgroundColor) {
@@ -38,7 +39,7 @@ Result<WebKitWebView*> create_web_view(const WindowConfig& window, WebKitWebCont
     webkit_web_view_set_background_color(view, &rgba);
   }
   // The address is loaded exactly as configured.
-  webkit_web_view_load_uri(view, external->url.to_string().c_str());
+  webkit_web_view_load_uri(view, address_of(window.url).c_str());
   return view;
 }
 

@@ -1,5 +1,6 @@
 // The web view of one window: created with the window entry's web-view
-// settings, inside a given profile, already loading the entry's address.
+// settings, inside a given profile, with the given page content, already
+// loading the entry's address (packaged content from the internal origin).
 #pragma once
 
 #include <webkit2/webkit2.h>
@@ -10,6 +11,7 @@
 namespace shell::gtk {
 
 // The returned view is floating, ready to be added to its window.
-Result<WebKitWebView*> create_web_view(const WindowConfig& window, WebKitWebContext* profile);
+Result<WebKitWebView*> create_web_view(const WindowConfig& window, WebKitWebContext* profile,
+                                       WebKitUserContentManager* content);
 
 }  // namespace shell::gtk

@@ -2,11 +2,13 @@
 // window can go (close button, window manager, shell command) is seen here.
 #include "shell/gtk/window_registry.hpp"
 
+#include <algorithm>
+
 namespace shell::gtk {
 
 Status WindowRegistry::add(std::string label, NativeWindow window) {
   if (windows_.contains(label)) return Error{"a window labelled \"" + label + "\" already exists"};
-  auto entry = std::make_unique<Entry>(Entry{.registry = this, .label = label, .window = window});
+  auto entry = std::make_unique<Entry>(Entry{.registry = this, .label = label, .window = window, .order = added_++});
   g_signal_connect(window.window, "destroy", G_CALLBACK(on_destroy), entry.get());
   windows_.emplace(std::move(label), std::move(entry));
   return success();
@@ -15,6 +17,22 @@ Status WindowRegistry::add(std::string label, NativeWindow window) {
 const NativeWindow* WindowRegistry::find(std::string_view label) const {
   const auto found = windows_.find(label);
   return found == windows_.end() ? nullptr : &found->second->window;
+}
+
+const std::string* WindowRegistry::label_of(const WebKitWebView* view) const {
+  for (const auto& [label, entry] : windows_) {
+    if (entry->window.webView == view) return &entry->label;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> WindowRegistry::labels() const {
+  std::vector<const Entry*> open;
+  for (const auto& [label, entry] : windows_) open.push_back(entry.get());
+  std::ranges::sort(open, {}, &Entry::order);
+  std::vector<std::string> labels;
+  for (const Entry* entry : open) labels.push_back(entry->label);
+  return labels;
 }
 
 void WindowRegistry::on_destroy(GtkWidget* /*widget*/, gpointer entry) {
