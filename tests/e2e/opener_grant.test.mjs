@@ -40,8 +40,9 @@ after(async () => {
 });
 
 test('openUrl with an https address in the default scope reaches the default handler', async () => {
-  assert.deepEqual(calls['openUrl https'], { kind: 'opener-call', name: 'openUrl https', ok: true, value: null });
+  assert.equal(calls['openUrl https'].ok, true, calls['openUrl https'].error);
   await recorder.waitFor('https://127.0.0.1:47443/opened');
+  assert.equal(calls['openUrl https'].value, null);
 });
 
 test('openUrl with a file: address is outside the scope and refused', () => {
@@ -54,9 +55,12 @@ test('openPath is not in the default set and is refused by the table', () => {
     error: 'Command plugin:opener|open_path not allowed by ACL' });
 });
 
+// The session's bus is the test's own; with no file manager service on this
+// machine, revealing falls back to opening the item's folder.
 test('revealItemInDir without a file manager on the bus opens the item\'s folder', async () => {
-  assert.deepEqual(calls.revealItemInDir, { kind: 'opener-call', name: 'revealItemInDir', ok: true, value: null });
+  assert.equal(calls.revealItemInDir.ok, true, calls.revealItemInDir.error);
   await recorder.waitFor('/etc');
+  assert.equal(calls.revealItemInDir.value, null);
 });
 
 // Real clicks in the local page: the link-click script's request is allowed
