@@ -24,6 +24,11 @@ void respond_with(WebKitURISchemeRequest* request, const SchemeAnswer& answer, G
     webkit_uri_scheme_response_set_content_type(response.get(), std::string(answer.content_type).c_str());
   }
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  // The page reads the media type from the headers, which replace the
+  // response's own content type once they are set.
+  if (!answer.content_type.empty()) {
+    soup_message_headers_append(headers, "Content-Type", std::string(answer.content_type).c_str());
+  }
   for (const auto& [name, value] : answer.headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
   webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes the headers
   webkit_uri_scheme_request_finish_with_response(request, response.get());
