@@ -12,6 +12,12 @@ import { waitUntil } from './timing.mjs';
 const vaultFolder = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'vault');
 const contentTypes = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8' };
 const files = new Map([['/', 'index.html'], ['/index.html', 'index.html'], ['/vault.js', 'vault.js']]);
+// Pages for the bridge tests: a frame that a local page embeds, a page that
+// probes command keys, and a hostile page.
+for (const file of ['bridge_frame.html', 'bridge_frame.js', 'remote_probe.html', 'remote_probe.js', 'hostile.html',
+  'hostile.js']) {
+  files.set(`/${file}`, file);
+}
 const maxReportBytes = 64 * 1024;
 
 export class VaultServer {
@@ -20,6 +26,10 @@ export class VaultServer {
     this.reports = [];
     this.events = new EventEmitter();
     this.server = null;
+    // What "/" serves, and what GET /probe-data answers: a test may change both
+    // before the shell starts.
+    this.rootPage = 'index.html';
+    this.probeData = {};
   }
 
   // `vaultUrl` is the origin the program was built with; it must be loopback.
@@ -45,14 +55,25 @@ export class VaultServer {
   async handle(request, response) {
     const requestPath = new URL(request.url, 'https://127.0.0.1').pathname;
     this.requests.push({ method: request.method, path: requestPath, cookie: request.headers.cookie ?? '' });
+    // Reports also come from the shell's own origin and from opaque ones.
+    if (request.method === 'OPTIONS' && requestPath === '/report') {
+      response.writeHead(204, { 'Access-Control-Allow-Origin': '*', 'Access-Control-Allow-Methods': 'POST',
+        'Access-Control-Allow-Headers': 'Content-Type' }).end();
+      return;
+    }
     if (request.method === 'POST' && requestPath === '/report') {
       const report = JSON.parse(await readBody(request));
       this.reports.push(report);
       this.events.emit('report', report);
-      response.writeHead(204).end();
+      response.writeHead(204, { 'Access-Control-Allow-Origin': '*' }).end();
       return;
     }
-    const file = files.get(requestPath);
+    if (request.method === 'GET' && requestPath === '/probe-data') {
+      response.writeHead(200, { 'Content-Type': 'application/json', 'Cache-Control': 'no-store' })
+        .end(JSON.stringify(this.probeData));
+      return;
+    }
+    const file = requestPath === '/' ? this.rootPage : files.get(requestPath);
     if (request.method !== 'GET' || file === undefined) {
       response.writeHead(404).end();
       return;
