@@ -11,6 +11,7 @@
 #include <string>
 
 #include "shell/gtk/app_scheme.hpp"
+#include "shell/gtk/drop_target.hpp"
 #include "shell/gtk/ipc_scheme.hpp"
 #include "shell/gtk/page_content.hpp"
 #include "shell/gtk/web_view_bridge.hpp"
@@ -39,8 +40,17 @@ std::string fallback_title(const AppConfig& config) {
 }
 
 // What a window gets once it is registered under its label: its web view's
-// ties to the bridge. Other per-window services (a drop target) join here.
-void equip_window(App& app, const NativeWindow& window) { tie_to_bridge(window.webView, app.endpoint); }
+// ties to the bridge and, when the entry says so, the shell's drop target.
+void equip_window(App& app, const WindowConfig& entry, const NativeWindow& window) {
+  tie_to_bridge(window.webView, app.endpoint);
+  // Files dropped on the window are then the shell's, told to subscribed
+  // pages as its drag events; otherwise the engine hands them to the page.
+  if (entry.dragDropEnabled) {
+    attach_drop_target(window.webView, [&app, label = entry.label](const DragEvent& event) {
+      emit_drag_event(app.bridge.events(), label, event);
+    });
+  }
+}
 
 Status open_configured_windows(App& app) {
   const auto& config = app.context.config;
@@ -55,7 +65,7 @@ Status open_configured_windows(App& app) {
       gtk_widget_destroy(GTK_WIDGET(window.value().window));
       return added.error();
     }
-    equip_window(app, window.value());
+    equip_window(app, entry, window.value());
   }
   return success();
 }
