@@ -9,6 +9,7 @@ function required(name) {
 export const paths = {
   get desktop() { return required('LARCHMOSS_DESKTOP'); },
   get sendWmDelete() { return required('SEND_WM_DELETE'); },
+  get dragSource() { return required('DRAG_SOURCE'); },
   get certificateFolder() { return required('E2E_CERT_DIR'); },
   get vaultUrl() { return required('VAULT_URL'); },
 };
