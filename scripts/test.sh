@@ -8,14 +8,16 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 npm ci --no-audit --no-fund
 
+# The e2e configuration holds the program (with the stand-in's origin) and
+# every test; the sanitizer and fuzz configurations hold only the
+# platform-neutral parts. The shipped configuration differs from e2e only in
+# the compiled-in origin and is what scripts/start.sh builds.
 jobs=$(nproc)
 status=0
-for preset in default e2e sanitize fuzz; do
+for preset in e2e sanitize fuzz; do
   cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$jobs"
 done
-# The shipped configuration is built above to prove it compiles with the real
-# origin; its tests are the e2e configuration's, which include the unit tests.
 for preset in e2e sanitize fuzz; do
   ctest --preset "$preset" || status=1
 done
