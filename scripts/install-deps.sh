@@ -13,8 +13,12 @@ packages=(
   # the e2e tool that closes a window as a window manager does (Xlib)
   libx11-dev
   # end-to-end tests: X server, window manager, input, certificates, stand-in vault
-  xvfb xdotool x11-utils openbox openssl ca-certificates python3 dbus dbus-x11
-  libglib2.0-bin desktop-file-utils brotli libbrotli-dev
+  xvfb xdotool x11-utils openbox openssl ca-certificates dbus dbus-x11
+  libglib2.0-bin desktop-file-utils
+  # packaged front-end files are stored Brotli-compressed
+  brotli libbrotli-dev
+  # regenerating the icon artwork (icons/draw_icon.py, standard library only)
+  python3
   # the application icon's build tool (zlib) and its tests (an independent PNG decoder)
   zlib1g-dev libgdk-pixbuf-2.0-dev
 )
