@@ -57,7 +57,8 @@ Status open_configured_windows(App& app) {
   for (const auto& entry : config.app.windows) {
     if (!entry.create) continue;
     // Each window holds one web view, labelled as the window.
-    const auto content = page_content(document_start_scripts(entry.label, entry.label, app.context, app.builder.modules()));
+    const auto content =
+        page_content(document_start_scripts(entry.label, entry.label, app.context, app.builder.modules()));
     auto window =
         create_window(entry, app.context.defaultWindowIcon, fallback_title(config), app.profiles, content.get());
     if (!window) return window.error();

@@ -24,7 +24,8 @@ PhysicalPosition GtkNativeWebview::position() const {
 PhysicalSize GtkNativeWebview::size() const {
   const GtkAllocation at = allocation_of(view_);
   const int scale = gtk_widget_get_scale_factor(GTK_WIDGET(view_));
-  return {static_cast<std::uint32_t>(physical(at.width, scale)), static_cast<std::uint32_t>(physical(at.height, scale))};
+  return {static_cast<std::uint32_t>(physical(at.width, scale)),
+          static_cast<std::uint32_t>(physical(at.height, scale))};
 }
 
 // The inspector has a web view of its own exactly while it is open.

@@ -40,8 +40,8 @@ Result<RgbaImage> PixbufImageDecoder::decode(std::span<const std::uint8_t> encod
   const int channels = gdk_pixbuf_get_n_channels(pixbuf);
   const guint8* source = gdk_pixbuf_read_pixels(pixbuf);
 
-  RgbaImage image{.pixels = std::vector<std::uint8_t>(std::size_t{width} * height * 4), .width = width,
-                  .height = height};
+  RgbaImage image{
+      .pixels = std::vector<std::uint8_t>(std::size_t{width} * height * 4), .width = width, .height = height};
   std::uint8_t* out = image.pixels.data();
   for (std::uint32_t row = 0; row < height; ++row) {
     const guint8* in = source + row * stride;

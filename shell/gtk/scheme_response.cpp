@@ -10,8 +10,8 @@ namespace {
 template <class Buffer>
 GBytes* bytes_taking(Buffer body) {
   auto* held = new Buffer(std::move(body));
-  return g_bytes_new_with_free_func(held->data(), held->size(), [](gpointer buffer) { delete static_cast<Buffer*>(buffer); },
-                                    held);
+  return g_bytes_new_with_free_func(
+      held->data(), held->size(), [](gpointer buffer) { delete static_cast<Buffer*>(buffer); }, held);
 }
 
 void respond_with(WebKitURISchemeRequest* request, const SchemeAnswer& answer, GBytes* body) {
