@@ -8,11 +8,18 @@
 
 namespace larchmoss {
 
-// Fails only if the compiled-in version text does not parse.
-shell::Result<shell::PackageInfo> package_info();
+// The members built from compiled-in texts, any of which may fail to parse.
+struct ContextParts {
+  shell::AppConfig config;
+  shell::PackageInfo package;
+  shell::PermissionTable permissions;
+};
+
+// The shipped parts, built in this order: configuration record, package
+// information (the version parsed), permission table.
+shell::Result<ContextParts> shipped_parts();
 
 // Adds the default window icon and the page API script list to the parts.
-shell::AppContext assemble_context(shell::AppConfig config, shell::PackageInfo package,
-                                   shell::PermissionTable permissions, shell::AssetStore assets);
+shell::AppContext assemble_context(ContextParts parts, shell::AssetStore assets);
 
 }  // namespace larchmoss

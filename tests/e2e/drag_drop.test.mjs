@@ -9,8 +9,8 @@ import { after, before, test } from 'node:test';
 
 import { paths } from './lib/paths.mjs';
 import { DesktopSession } from './lib/session.mjs';
-import { waitUntil } from './lib/timing.mjs';
 import { startVault } from './lib/vault.mjs';
+import { centre, clientArea, drag as dragAlong, dragEnd as sourceDragEnd } from './lib/drag.mjs';
 
 let vault;
 let session;
@@ -18,47 +18,6 @@ let shell;
 let source;
 let file;
 let places;
-
-// Where a window's client area is on the screen, in pixels.
-async function geometry(window) {
-  const out = await session.x11.tool('xwininfo', ['-id', String(window)]);
-  const value = (label) => Number(new RegExp(`${label}:\\s+(-?\\d+)`).exec(out)[1]);
-  return { x: value('Absolute upper-left X'), y: value('Absolute upper-left Y'), width: value('Width'),
-    height: value('Height') };
-}
-
-const centre = (area) => ({ x: area.x + Math.floor(area.width / 2), y: area.y + Math.floor(area.height / 2) });
-
-// Presses button 1 at the first point, moves through the others in small
-// steps, as a hand would, and lets go at the last. One xdotool run, so the
-// steps keep their pace.
-async function drag(points) {
-  await session.x11.xdotool('windowactivate', '--sync', String(places.sourceWindow));
-  const [start, ...stops] = points;
-  const args = ['mousemove', String(start.x), String(start.y), 'sleep', '0.1', 'mousedown', '1'];
-  let at = start;
-  for (const stop of stops) {
-    const steps = 25;
-    for (let step = 1; step <= steps; step += 1) {
-      const x = Math.round(at.x + ((stop.x - at.x) * step) / steps);
-      const y = Math.round(at.y + ((stop.y - at.y) * step) / steps);
-      args.push('mousemove', String(x), String(y), 'sleep', '0.02');
-    }
-    at = stop;
-  }
-  // A moment at rest over the last point, then the release.
-  args.push('sleep', '0.3', 'mouseup', '1');
-  await session.x11.xdotool(...args);
-}
-
-// How the source's last drag ended: "accepted" or "refused".
-async function dragEnd(count) {
-  const ends = await waitUntil(() => {
-    const lines = source.stdout.split('\n').filter((line) => line.startsWith('drop '));
-    return lines.length >= count && lines;
-  }, { timeoutMs: 10000, what: `the drag source to see drag ${count} end` });
-  return ends[count - 1].slice('drop '.length);
-}
 
 // Proves the document that reported `load` is still the one shown: a key
 // pressed now is reported by that same document, from the vault's address.
@@ -91,7 +50,7 @@ before(async () => {
   // The source sits to the right of the shell's window, on the same screen.
   await session.x11.xdotool('windowmove', '--sync', String(shellWindow), '0', '0');
   await session.x11.xdotool('windowmove', '--sync', String(sourceWindow), '1560', '100');
-  places = { shellWindow, sourceWindow, shell: await geometry(shellWindow), source: await geometry(sourceWindow) };
+  places = { shellWindow, sourceWindow, shell: await clientArea(session, shellWindow), source: await clientArea(session, sourceWindow) };
 });
 
 after(async () => {
@@ -115,8 +74,8 @@ test("the vault page's subscription to the shell's drag events is refused", asyn
 test('a file dragged over the window and away again is offered to nobody', async () => {
   const load = await vault.waitForReport((report) => report.kind === 'load');
   const over = { x: places.shell.x + 400, y: places.shell.y + 300 };
-  await drag([centre(places.source), over, { x: over.x + 200, y: over.y + 100 }, centre(places.source)]);
-  assert.equal(await dragEnd(1), 'refused');
+  await dragAlong(session, places.sourceWindow, [centre(places.source), over, { x: over.x + 200, y: over.y + 100 }, centre(places.source)]);
+  assert.equal(await sourceDragEnd(source, 1), 'refused');
   await sameDocumentAnswers(load);
   assert.deepEqual(pageDrags(), []);
   assert.deepEqual(shellDrags(), []);
@@ -125,9 +84,9 @@ test('a file dragged over the window and away again is offered to nobody', async
 test('a file dropped on the window neither navigates the view nor reaches the page', async () => {
   const load = await vault.waitForReport((report) => report.kind === 'load');
   const target = { x: places.shell.x + 500, y: places.shell.y + 350 };
-  await drag([centre(places.source), target]);
+  await dragAlong(session, places.sourceWindow, [centre(places.source), target]);
   // The shell took the drop: the source hears it was accepted.
-  assert.equal(await dragEnd(2), 'accepted');
+  assert.equal(await sourceDragEnd(source, 2), 'accepted');
   await sameDocumentAnswers(load);
   assert.deepEqual(pageDrags(), []);
   assert.deepEqual(shellDrags(), []);

@@ -10,8 +10,8 @@ import { after, before, test } from 'node:test';
 
 import { paths } from './lib/paths.mjs';
 import { DesktopSession } from './lib/session.mjs';
-import { waitUntil } from './lib/timing.mjs';
 import { startVault } from './lib/vault.mjs';
+import { centre, clientArea, drag as dragAlong, dragEnd as sourceDragEnd } from './lib/drag.mjs';
 
 const PAGE_URL = 'app://localhost/index.html';
 const EVENTS = ['shell://drag-enter', 'shell://drag-over', 'shell://drag-drop', 'shell://drag-leave'];
@@ -29,46 +29,6 @@ let source;
 let file;
 let places;
 let load;
-
-// Where a window's client area is on the screen, in pixels.
-async function geometry(window) {
-  const out = await session.x11.tool('xwininfo', ['-id', String(window)]);
-  const value = (label) => Number(new RegExp(`${label}:\\s+(-?\\d+)`).exec(out)[1]);
-  return { x: value('Absolute upper-left X'), y: value('Absolute upper-left Y'), width: value('Width'),
-    height: value('Height') };
-}
-
-const centre = (area) => ({ x: area.x + Math.floor(area.width / 2), y: area.y + Math.floor(area.height / 2) });
-
-// Presses button 1 at the first point, moves through the others in small
-// steps, as a hand would, and lets go at the last. One xdotool run, so the
-// steps keep their pace.
-async function drag(points) {
-  await session.x11.xdotool('windowactivate', '--sync', String(places.sourceWindow));
-  const [start, ...stops] = points;
-  const args = ['mousemove', String(start.x), String(start.y), 'sleep', '0.1', 'mousedown', '1'];
-  let at = start;
-  for (const stop of stops) {
-    const steps = 25;
-    for (let step = 1; step <= steps; step += 1) {
-      const x = Math.round(at.x + ((stop.x - at.x) * step) / steps);
-      const y = Math.round(at.y + ((stop.y - at.y) * step) / steps);
-      args.push('mousemove', String(x), String(y), 'sleep', '0.02');
-    }
-    at = stop;
-  }
-  args.push('sleep', '0.3', 'mouseup', '1');
-  await session.x11.xdotool(...args);
-}
-
-// How the source's drag number `count` ended: "accepted" or "refused".
-async function dragEnd(count) {
-  const ends = await waitUntil(() => {
-    const lines = source.stdout.split('\n').filter((line) => line.startsWith('drop '));
-    return lines.length >= count && lines;
-  }, { timeoutMs: 10000, what: `the drag source to see drag ${count} end` });
-  return ends[count - 1].slice('drop '.length);
-}
 
 // The page reports each delivery with its own fetch, so they may reach the
 // stand-in out of order: the page's sequence numbers give the order sent.
@@ -112,7 +72,7 @@ before(async () => {
   // The source sits to the right of the shell's window, on the same screen.
   await session.x11.xdotool('windowmove', '--sync', String(shellWindow), '0', '0');
   await session.x11.xdotool('windowmove', '--sync', String(sourceWindow), '1560', '100');
-  places = { shellWindow, sourceWindow, shell: await geometry(shellWindow), source: await geometry(sourceWindow) };
+  places = { shellWindow, sourceWindow, shell: await clientArea(session, shellWindow), source: await clientArea(session, sourceWindow) };
   load = await vault.waitForReport((report) => report.kind === 'load', { timeoutMs: 30000, what: 'the local page to load' });
   await vault.waitForReport((report) => report.kind === 'ready', { timeoutMs: 30000, what: 'the subscriptions to end' });
 });
@@ -139,8 +99,8 @@ test("the local page's subscriptions to the four drag events succeed", () => {
 test('a file dragged over the window and away again gives enter, over and leave', async () => {
   const from = vault.reports.length;
   const over = { x: places.shell.x + 400, y: places.shell.y + 300 };
-  await drag([centre(places.source), over, { x: over.x + 200, y: over.y + 100 }, centre(places.source)]);
-  assert.equal(await dragEnd(1), 'refused');
+  await dragAlong(session, places.sourceWindow, [centre(places.source), over, { x: over.x + 200, y: over.y + 100 }, centre(places.source)]);
+  assert.equal(await sourceDragEnd(source, 1), 'refused');
   await vault.waitForReport((report) => report.kind === 'shell-drag' && report.name === 'shell://drag-leave',
     { from, timeoutMs: 10000, what: 'the page to hear the drag leave' });
   // A moment for anything that would wrongly follow the leave.
@@ -167,8 +127,8 @@ test('a file dragged over the window and away again gives enter, over and leave'
 test('a file released on the window gives enter, over and drop with its path and place', async () => {
   const from = vault.reports.length;
   const target = { x: places.shell.x + 500, y: places.shell.y + 350 };
-  await drag([centre(places.source), target]);
-  assert.equal(await dragEnd(2), 'accepted');
+  await dragAlong(session, places.sourceWindow, [centre(places.source), target]);
+  assert.equal(await sourceDragEnd(source, 2), 'accepted');
   await vault.waitForReport((report) => report.kind === 'shell-drag' && report.name === 'shell://drag-drop',
     { from, timeoutMs: 10000, what: 'the page to hear the drop' });
   await new Promise((resolve) => setTimeout(resolve, 500));

@@ -4,20 +4,9 @@
 # variant of the local test pages.
 # The local pages' context opens "index.html": the listener page is stored
 # under that name as well as its own.
-set(drop_page_files drop_listener.html drop_listener.js)
-set(drop_page_arguments /index.html=${CMAKE_CURRENT_SOURCE_DIR}/pages/drop_listener.html)
-set(drop_page_paths)
-foreach(file IN LISTS drop_page_files)
-  list(APPEND drop_page_arguments /${file}=${CMAKE_CURRENT_SOURCE_DIR}/pages/${file})
-  list(APPEND drop_page_paths ${CMAKE_CURRENT_SOURCE_DIR}/pages/${file})
-endforeach()
 set(drop_pages_source ${LARCHMOSS_GENERATED_DIR}/tests/variants/drop_pages.cpp)
-add_custom_command(
-  OUTPUT ${drop_pages_source}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${LARCHMOSS_GENERATED_DIR}/tests/variants
-  COMMAND embed_test_pages ${drop_pages_source} ${drop_page_arguments}
-  DEPENDS embed_test_pages ${drop_page_paths}
-  COMMENT "Compressing the drop listener page")
+embed_pages(${drop_pages_source} ${CMAKE_CURRENT_SOURCE_DIR}/pages
+            index.html=drop_listener.html drop_listener.html drop_listener.js)
 
 add_executable(variant_drop_pages ${CMAKE_SOURCE_DIR}/src/main.cpp contexts/local_pages.cpp ${drop_pages_source})
 target_compile_definitions(variant_drop_pages PRIVATE VARIANT_WINDOW_LABEL="main")

@@ -1,20 +1,8 @@
 # A variant whose grant adds the link opener's default set for local pages of
 # window "main", with its own local page (opener.html) in the asset store.
 # Included from this folder's CMakeLists.txt, after embed_test_pages.
-set(opener_page_files opener.html opener_checks.js)
-set(opener_page_arguments)
-set(opener_page_paths)
-foreach(file IN LISTS opener_page_files)
-  list(APPEND opener_page_arguments /${file}=${CMAKE_CURRENT_SOURCE_DIR}/pages/${file})
-  list(APPEND opener_page_paths ${CMAKE_CURRENT_SOURCE_DIR}/pages/${file})
-endforeach()
 set(opener_pages_source ${LARCHMOSS_GENERATED_DIR}/tests/variants/opener_pages.cpp)
-add_custom_command(
-  OUTPUT ${opener_pages_source}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${LARCHMOSS_GENERATED_DIR}/tests/variants
-  COMMAND embed_test_pages ${opener_pages_source} ${opener_page_arguments}
-  DEPENDS embed_test_pages ${opener_page_paths}
-  COMMENT "Compressing the opener test page")
+embed_pages(${opener_pages_source} ${CMAKE_CURRENT_SOURCE_DIR}/pages opener.html opener_checks.js)
 
 add_executable(variant_opener_grant ${CMAKE_SOURCE_DIR}/src/main.cpp contexts/opener_grant.cpp ${opener_pages_source})
 target_link_libraries(variant_opener_grant PRIVATE larchmoss_startup larchmoss_context)

@@ -2,8 +2,6 @@
 // local test pages and the one window shows "index.html" from the internal
 // origin. The window's label comes from the build (VARIANT_WINDOW_LABEL), so
 // that the same pages can be shown in a window the grant does not name.
-#include "config/app_config.hpp"
-#include "config/permission_table.hpp"
 #include "src/lib/context_assembly.hpp"
 #include "src/lib/context_builder.hpp"
 #include "src/lib/embedded_assets.hpp"
@@ -16,17 +14,12 @@ shell::AssetStore embedded_assets() {
 }
 
 shell::Result<shell::AppContext> build_context(shell::AssetStore assets) {
-  auto config = config::app_config();
-  if (!config) return config.error();
-  auto package = package_info();
-  if (!package) return package.error();
-  auto permissions = config::permission_table();
-  if (!permissions) return permissions.error();
-  auto& window = config.value().app.windows.front();
+  auto parts = shipped_parts();
+  if (!parts) return parts.error();
+  auto& window = parts.value().config.app.windows.front();
   window.label = VARIANT_WINDOW_LABEL;
   window.url = shell::AppPath{"index.html"};
-  return assemble_context(std::move(config).value(), std::move(package).value(), std::move(permissions).value(),
-                          std::move(assets));
+  return assemble_context(std::move(parts).value(), std::move(assets));
 }
 
 }  // namespace larchmoss

@@ -3,7 +3,6 @@
 // reveal items), and a window that shows the local page "opener.html". With
 // the opener's commands allowed, a test can see a click or a call reach the
 // user's default handler, and see the URL scope refuse what lies outside it.
-#include "config/app_config.hpp"
 #include "config/main_window_grant.hpp"
 #include "config/permissions/module_manifests.hpp"
 #include "src/lib/context_assembly.hpp"
@@ -30,15 +29,13 @@ shell::AssetStore embedded_assets() {
 }
 
 shell::Result<shell::AppContext> build_context(shell::AssetStore assets) {
-  auto config = config::app_config();
-  if (!config) return config.error();
-  auto package = package_info();
-  if (!package) return package.error();
+  auto parts = shipped_parts();
+  if (!parts) return parts.error();
   auto permissions = permission_table_with_opener();
   if (!permissions) return permissions.error();
-  config.value().app.windows.front().url = shell::AppPath{"opener.html"};
-  return assemble_context(std::move(config).value(), std::move(package).value(), std::move(permissions).value(),
-                          std::move(assets));
+  parts.value().permissions = std::move(permissions).value();
+  parts.value().config.app.windows.front().url = shell::AppPath{"opener.html"};
+  return assemble_context(std::move(parts).value(), std::move(assets));
 }
 
 }  // namespace larchmoss
