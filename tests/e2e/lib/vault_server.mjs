@@ -14,7 +14,7 @@ const contentTypes = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascr
 const files = new Map([['/', 'index.html'], ['/index.html', 'index.html'], ['/vault.js', 'vault.js']]);
 // Pages for the bridge tests: a frame that a local page embeds, a page that
 // probes command keys, and a hostile page.
-for (const file of ['bridge_frame.html', 'bridge_frame.js', 'remote_probe.html', 'remote_probe.js', 'hostile.html',
+for (const file of ['bridge_frame.html', 'frame_probe.js', 'remote_probe.html', 'remote_probe.js', 'hostile.html',
   'hostile.js']) {
   files.set(`/${file}`, file);
 }
