@@ -12,13 +12,4 @@ add_executable(variant_drop_pages ${CMAKE_SOURCE_DIR}/src/main.cpp contexts/loca
 target_compile_definitions(variant_drop_pages PRIVATE VARIANT_WINDOW_LABEL="main")
 target_link_libraries(variant_drop_pages PRIVATE larchmoss_startup larchmoss_context)
 
-if(VAULT_URL MATCHES "^https://127\\.0\\.0\\.1[:/]")
-  find_program(NODE node REQUIRED)
-  add_test(NAME e2e_drag_drop_local COMMAND ${NODE} --test ${CMAKE_SOURCE_DIR}/tests/e2e/drag_drop_local.test.mjs)
-  set_tests_properties(e2e_drag_drop_local PROPERTIES
-    ENVIRONMENT "VARIANT_DROP_PAGES=$<TARGET_FILE:variant_drop_pages>;DRAG_SOURCE=$<TARGET_FILE:drag_source>;E2E_CERT_DIR=${CMAKE_BINARY_DIR}/tests/e2e/certificate;VAULT_URL=${VAULT_URL}"
-    FIXTURES_REQUIRED e2e_trust
-    LABELS e2e
-    RUN_SERIAL TRUE
-    TIMEOUT 180)
-endif()
+add_e2e_tests(drag_drop_local TIMEOUT 180 ENVIRONMENT VARIANT_DROP_PAGES=$<TARGET_FILE:variant_drop_pages>)
