@@ -74,7 +74,7 @@ test("the vault page's subscription to the shell's drag events is refused", asyn
 test('a file dragged over the window and away again is offered to nobody', async () => {
   const load = await vault.waitForReport((report) => report.kind === 'load');
   const over = { x: places.shell.x + 400, y: places.shell.y + 300 };
-  await dragAlong(session, places.sourceWindow, [centre(places.source), over, { x: over.x + 200, y: over.y + 100 }, centre(places.source)]);
+  await dragAlong(session, source, places.sourceWindow, [centre(places.source), over, { x: over.x + 200, y: over.y + 100 }, centre(places.source)]);
   assert.equal(await sourceDragEnd(source, 1), 'refused');
   await sameDocumentAnswers(load);
   assert.deepEqual(pageDrags(), []);
@@ -84,7 +84,7 @@ test('a file dragged over the window and away again is offered to nobody', async
 test('a file dropped on the window neither navigates the view nor reaches the page', async () => {
   const load = await vault.waitForReport((report) => report.kind === 'load');
   const target = { x: places.shell.x + 500, y: places.shell.y + 350 };
-  await dragAlong(session, places.sourceWindow, [centre(places.source), target]);
+  await dragAlong(session, source, places.sourceWindow, [centre(places.source), target]);
   // The shell took the drop: the source hears it was accepted.
   assert.equal(await sourceDragEnd(source, 2), 'accepted');
   await sameDocumentAnswers(load);

@@ -99,7 +99,7 @@ test("the local page's subscriptions to the four drag events succeed", () => {
 test('a file dragged over the window and away again gives enter, over and leave', async () => {
   const from = vault.reports.length;
   const over = { x: places.shell.x + 400, y: places.shell.y + 300 };
-  await dragAlong(session, places.sourceWindow, [centre(places.source), over, { x: over.x + 200, y: over.y + 100 }, centre(places.source)]);
+  await dragAlong(session, source, places.sourceWindow, [centre(places.source), over, { x: over.x + 200, y: over.y + 100 }, centre(places.source)]);
   assert.equal(await sourceDragEnd(source, 1), 'refused');
   await vault.waitForReport((report) => report.kind === 'shell-drag' && report.name === 'shell://drag-leave',
     { from, timeoutMs: 10000, what: 'the page to hear the drag leave' });
@@ -127,7 +127,7 @@ test('a file dragged over the window and away again gives enter, over and leave'
 test('a file released on the window gives enter, over and drop with its path and place', async () => {
   const from = vault.reports.length;
   const target = { x: places.shell.x + 500, y: places.shell.y + 350 };
-  await dragAlong(session, places.sourceWindow, [centre(places.source), target]);
+  await dragAlong(session, source, places.sourceWindow, [centre(places.source), target]);
   assert.equal(await sourceDragEnd(source, 2), 'accepted');
   await vault.waitForReport((report) => report.kind === 'shell-drag' && report.name === 'shell://drag-drop',
     { from, timeoutMs: 10000, what: 'the page to hear the drop' });

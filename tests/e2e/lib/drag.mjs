@@ -16,7 +16,7 @@ export const centre = (area) => ({ x: area.x + Math.floor(area.width / 2), y: ar
 // Activates the source window, presses button 1 at the first point, moves
 // through the others in small steps, as a hand would, and lets go at the
 // last after a moment at rest. One xdotool run, so the steps keep their pace.
-export async function drag(session, sourceWindow, points) {
+async function moveWithButtonHeld(session, sourceWindow, points) {
   await session.x11.xdotool('windowactivate', '--sync', String(sourceWindow));
   const [start, ...stops] = points;
   const args = ['mousemove', String(start.x), String(start.y), 'sleep', '0.1', 'mousedown', '1'];
@@ -32,6 +32,23 @@ export async function drag(session, sourceWindow, points) {
   }
   args.push('sleep', '0.3', 'mouseup', '1');
   await session.x11.xdotool(...args);
+}
+
+const begins = (source) => source.stdout.split('\n').filter((line) => line === 'begin').length;
+
+// A real drag from the drag source along the points. Now and then the X
+// server's drag threshold eats the first steps and no drag starts at all;
+// the source says when one does, and a drag that never started is made again
+// (a few times). What the target does with a started drag is left to the test.
+export async function drag(session, source, sourceWindow, points) {
+  const before = begins(source);
+  for (let attempt = 1; attempt <= 3; attempt += 1) {
+    await moveWithButtonHeld(session, sourceWindow, points);
+    const started = await waitUntil(() => begins(source) > before, { timeoutMs: 2000, what: 'the drag to start' })
+      .then(() => true, () => false);
+    if (started) return;
+  }
+  throw new Error('no drag started in three tries');
 }
 
 // How the drag source's drag number `count` ended: "accepted" or "refused".

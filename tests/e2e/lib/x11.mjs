@@ -16,9 +16,18 @@ export class X11 {
   }
 
   // The visible top-level windows of process `pid`, waiting until there is one.
+  // xdotool's search walks the whole window tree and gives up with BadWindow
+  // when any window in it (a tooltip, a frame the window manager swaps) goes
+  // away mid-walk, so a search that meets one is made again, a few times.
   async windowsOf(pid, timeoutMs = 20000) {
-    const out = await this.tool('xdotool', ['search', '--sync', '--onlyvisible', '--pid', String(pid)], timeoutMs);
-    return out.split('\n').filter(Boolean).map(Number);
+    for (let attempt = 1; ; attempt += 1) {
+      try {
+        const out = await this.tool('xdotool', ['search', '--sync', '--onlyvisible', '--pid', String(pid)], timeoutMs);
+        return out.split('\n').filter(Boolean).map(Number);
+      } catch (error) {
+        if (attempt >= 5 || !String(error.stderr ?? error.message).includes('BadWindow')) throw error;
+      }
+    }
   }
 
   // The window's own size in physical pixels: for a framed window, the client area.

@@ -1,7 +1,8 @@
 /* A drag source for the drop tests: a small window whose whole area, dragged
  * with button 1, offers one file as "text/uri-list", as a file manager does.
- * Usage: drag_source FILE. When a drag ends it prints "drop accepted" or
- * "drop refused" on standard output, so a test knows what the target said. */
+ * Usage: drag_source FILE. When a drag starts it prints "begin", and when it
+ * ends "drop accepted" or "drop refused", on standard output, so a test knows
+ * that the drag really started and what the target said. */
 #include <gtk/gtk.h>
 #include <stdio.h>
 
@@ -18,6 +19,12 @@ static gboolean on_failed(GtkWidget* widget, GdkDragContext* context, GtkDragRes
   (void)widget, (void)context, (void)result, (void)unused;
   refused = TRUE;
   return FALSE;
+}
+
+static void on_begin(GtkWidget* widget, GdkDragContext* context, gpointer unused) {
+  (void)widget, (void)context, (void)unused;
+  printf("begin\n");
+  fflush(stdout);
 }
 
 static void on_end(GtkWidget* widget, GdkDragContext* context, gpointer unused) {
@@ -52,6 +59,7 @@ int main(int argc, char** argv) {
   const GtkTargetEntry files = {"text/uri-list", 0, 0};
   gtk_drag_source_set(area, GDK_BUTTON1_MASK, &files, 1, GDK_ACTION_COPY);
   g_signal_connect(area, "drag-data-get", G_CALLBACK(on_data_get), uri);
+  g_signal_connect(area, "drag-begin", G_CALLBACK(on_begin), NULL);
   g_signal_connect(area, "drag-failed", G_CALLBACK(on_failed), NULL);
   g_signal_connect(area, "drag-end", G_CALLBACK(on_end), NULL);
   gtk_container_add(GTK_CONTAINER(window), area);
